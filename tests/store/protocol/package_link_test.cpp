@@ -36,6 +36,33 @@ TEST(PackageLink, OtherLinksAreNone)
         EXPECT_FALSE(nameOf(QString::fromLatin1(link))) << link;
 }
 
+TEST(PackageLink, SlashesAndDotsBehindPercentSignsAreRefused)
+{
+    for (const char *rest : {"..%2Fnotes.wfp", "..%2fnotes.wfp", "..%5Cnotes.wfp", "%2e%2e%2Fnotes.wfp",
+             "more%2Fnotes.wfp", "more/..%2F..%2Fnotes.wfp", "%2e%2e/notes.wfp", "..%2F/notes.wfp"})
+        EXPECT_FALSE(nameOf(u"http://shop.test/plum/download/"_s + QLatin1StringView(rest))) << rest;
+    EXPECT_FALSE(nameOf(u"http://shop.test/plum%2Fdownload/notes.wfp"_s));
+}
+
+TEST(PackageLink, AnAddressWithAPasswordIsNone)
+{
+    EXPECT_FALSE(nameOf(u"http://me:word@shop.test/plum/download/notes.wfp"_s));
+}
+
+TEST(PackageLink, ANameThatRunsBackwardsIsNone)
+{
+    EXPECT_FALSE(nameOf(u"http://shop.test/plum/download/a%E2%80%AEb.wfp"_s)); // U+202E
+    EXPECT_FALSE(plum::isPackageName(u"a\u2066b"));
+}
+
+TEST(PackageLink, WhatIsBelowTheDownloadBaseIsNoPage)
+{
+    const QUrl base(u"http://shop.test/plum/download/"_s);
+    EXPECT_TRUE(plum::isBelowDownloads(QUrl(u"http://shop.test/plum/download/..%2Fnotes.wfp"_s), base));
+    EXPECT_TRUE(plum::isBelowDownloads(QUrl(u"http://shop.test/plum/download/index.json"_s), base));
+    EXPECT_FALSE(plum::isBelowDownloads(QUrl(u"http://shop.test/plum/apps/notes/"_s), base));
+}
+
 TEST(PackageLink, ANameThatIsNoFolderNameIsNone)
 {
     for (const char *name :
